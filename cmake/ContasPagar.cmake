@@ -1,0 +1,42 @@
+# One small helper for every library, program and test target, so that warnings,
+# sanitizers and include roots are the same everywhere.
+
+set(CP_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Werror)
+
+function(cp_target_defaults target)
+    target_compile_options(${target} PRIVATE ${CP_WARNINGS})
+    if(CP_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
+
+# cp_library(name DIR folder DEPS ...): a static library of every .cpp in the folder
+# (not recursing into sub-folders that are libraries of their own).
+function(cp_library name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.qrc)
+    if(NOT sources)
+        # A subsystem folder with nothing in it yet still takes part in the link graph.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    cp_target_defaults(${name})
+endfunction()
+
+# cp_test(name DIR folder DEPS ...): one GoogleTest program per tests/ folder.
+function(cp_test name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock cptestsupport)
+    cp_target_defaults(${name})
+    gtest_discover_tests(${name}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CP_DB_TEMPLATE_DIR=${CMAKE_BINARY_DIR}/testdb")
+endfunction()
