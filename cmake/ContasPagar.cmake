@@ -29,14 +29,19 @@ function(cp_library name)
     cp_target_defaults(${name})
 endfunction()
 
-# cp_test(name DIR folder DEPS ...): one GoogleTest program per tests/ folder.
+# cp_test(name DIR folder [LOCK resource] DEPS ...): one GoogleTest program per tests/ folder.
+# Tests holding the same LOCK never run at the same time.
 function(cp_test name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;LOCK" "DEPS" ${ARGN})
+    set(lock "")
+    if(ARG_LOCK)
+        set(lock RESOURCE_LOCK ${ARG_LOCK})
+    endif()
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock cptestsupport)
     cp_target_defaults(${name})
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CP_DB_TEMPLATE_DIR=${CMAKE_BINARY_DIR}/testdb")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
 endfunction()

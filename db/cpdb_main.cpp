@@ -1,14 +1,39 @@
-// cpdb: creates a database for this program from the scripts built into it.
+// cpdb: creates a database for this program from the scripts built into it, and
+// points a seat at it.
 //   cpdb <arquivo.fdb> [--sem-demo] [--escala MOVIMENTOS,PARCELAS,PERCPAGO] [--substituir]
 //   [--rapido]
 
 #include "DatabaseCreator.h"
+#include "core/ConfigFile.h"
 #include "data/fb/DatabaseError.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+
+namespace {
+
+constexpr auto kDemoCnpj = "11222333000181";
+
+// Names the database in the seat's file unless the seat already names one.
+int configureSeat(const QString& programDir, const QString& database, QTextStream& err) {
+    qputenv("CP_PROGRAM_DIR", programDir.toUtf8());
+    const QString section = QStringLiteral("DADOS");
+    try {
+        if (cp::ReadConfigValue(section, QStringLiteral("DATABASE")).isEmpty() &&
+            cp::ReadConfigValue(section, QStringLiteral("TIPOSERVIDOR")).isEmpty())
+            cp::WriteConfigValue(section, QStringLiteral("DATABASE"), database);
+        if (cp::ReadConfigValue(section, QStringLiteral("CNPJ")).isEmpty())
+            cp::WriteConfigValue(section, QStringLiteral("CNPJ"), QString::fromLatin1(kDemoCnpj));
+    } catch (const cp::ConfigWriteError& e) {
+        err << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -29,9 +54,17 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("escala"),
                       QStringLiteral("dados de volume: movimentos,parcelas por movimento,% pago"),
                       QStringLiteral("m,p,pct")});
+    parser.addOption({QStringLiteral("posto"),
+                      QStringLiteral("grava a configuração do posto desta pasta do programa"),
+                      QStringLiteral("pasta")});
+    parser.addOption({QStringLiteral("banco"), QStringLiteral("banco que o posto usa"),
+                      QStringLiteral("arquivo")});
     parser.process(app);
 
     QTextStream err(stderr);
+    if (parser.isSet(QStringLiteral("posto")))
+        return configureSeat(parser.value(QStringLiteral("posto")),
+                             parser.value(QStringLiteral("banco")), err);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1) {
         err << "Informe o caminho do banco a criar.\n";

@@ -164,3 +164,9 @@ TEST_F(ModulesTest, ServerCashMovementIsRebuiltFromThePaymentRow) {
         1)
         << "rebuilding twice leaves one cash movement";
 }
+
+TEST_F(ModulesTest, HolidaysAreFoundByDayAndMonth) {
+    EXPECT_TRUE(DmAuxiliar().VerificaFeriado(QDate(2027, 1, 1)));
+    EXPECT_TRUE(DmAuxiliar().VerificaFeriado(QDate(2026, 12, 25)));
+    EXPECT_FALSE(DmAuxiliar().VerificaFeriado(QDate(2026, 12, 24)));
+}

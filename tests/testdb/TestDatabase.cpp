@@ -11,9 +11,8 @@ namespace cp::test {
 namespace {
 
 QString templatePath(TestDatabase::Content content) {
-    QString dir = qEnvironmentVariable("CP_DB_TEMPLATE_DIR");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/cp-testdb");
+    // Made by the build from the current scripts; made here only when it is missing.
+    const QString dir = QStringLiteral(CP_TEMPLATE_DIR);
     QDir().mkpath(dir);
     const QString name = content == TestDatabase::Content::Demo ? QStringLiteral("demo.fdb")
                                                                 : QStringLiteral("empty.fdb");

@@ -1,0 +1,31 @@
+# make run  — installs what is missing, builds, creates the demo database on first use
+#             and starts the program on it (embedded engine).
+# make test — installs what is missing, builds and runs every test.
+
+BUILD ?= build
+RUN_DIR ?= run
+JOBS ?= 2
+
+.PHONY: deps build run test bench format clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run.sh $(BUILD) $(RUN_DIR)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	@$(BUILD)/bench/bench_open_list
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The login dialog: it only moves the active-user list onto the user who typed a right
+// login and password and holds the area "Financeiro" / "Contas a Pagar"; every reader of
+// the logged-in user takes it from that list.
+class TFLogin : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFLogin(QWidget* parent = nullptr);
+
+    QLineEdit* EdLogin;
+    QLineEdit* EdSenha;
+    QLabel* EdAjuda;
+    QPushButton* BtnSair;
+
+    // The acceptance test run by every attempt to close with a user.
+    bool podeFechar();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+private:
+    void procuraLogin();
+    void ajuda(const QString& text, bool erro);
+    void sair();
+
+    bool leaving_ = false;
+};
