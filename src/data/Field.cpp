@@ -34,6 +34,13 @@ FieldDef FieldDef::lookupField(const QString& name, const QString& label, Datase
     return def;
 }
 
+int decimalsOf(const FieldDef& def) {
+    const qsizetype point = def.displayFormat.lastIndexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 2;
+    return int(def.displayFormat.size() - point - 1);
+}
+
 QString formatValue(const FieldDef& def, const QVariant& value) {
     if (value.isNull())
         return {};
@@ -41,9 +48,8 @@ QString formatValue(const FieldDef& def, const QVariant& value) {
     switch (def.kind) {
     case FieldKind::Float:
     case FieldKind::Numeric:
-        if (def.displayFormat.contains(QLatin1String("0.00")) || def.kind == FieldKind::Numeric)
-            return brazil.toString(value.toDouble(), 'f', 2);
-        return brazil.toString(value.toDouble(), 'g', 15);
+        // Amounts are reais: "###,##0.00" unless the field asks for other decimals.
+        return brazil.toString(value.toDouble(), 'f', decimalsOf(def));
     case FieldKind::Date:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case FieldKind::Time:

@@ -50,6 +50,9 @@ struct FieldDef {
     bool isLookup() const { return lookupDataset != nullptr; }
 };
 
+// Decimals a number field shows: those of its display format ("#,##0.000" gives 3), else 2.
+int decimalsOf(const FieldDef& def);
+
 // Text of a value as the grids and edit boxes show it (pt_BR).
 QString formatValue(const FieldDef& def, const QVariant& value);
 

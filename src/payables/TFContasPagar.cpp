@@ -75,7 +75,12 @@ TFContasPagar::TFContasPagar(QWidget* parent)
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->verticalHeader()->setDefaultSectionSize(20);
+    // The column widths were laid out for an 8-point grid.
+    QFont gridFont = Grid->font();
+    gridFont.setPointSize(8);
+    Grid->setFont(gridFont);
+    Grid->horizontalHeader()->setFont(gridFont);
+    Grid->verticalHeader()->setDefaultSectionSize(18);
     Grid->verticalHeader()->hide();
     layout->addWidget(Grid, 1);
 
