@@ -22,7 +22,8 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
-	@$(BUILD)/bench/bench_open_list
+	@$(BUILD)/bench/bench_open_list --small
+	@$(BUILD)/bench/bench_startup
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

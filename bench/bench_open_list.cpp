@@ -305,8 +305,6 @@ int main(int argc, char* argv[]) {
         for (size_t i = 0; i < databases.size(); ++i)
             figures.push_back(measureOpenList(databases[i], paths[i], runs));
         printOpenList(figures, runs);
-
-        // Start-up-to-main-window figures belong here, after the open-list table.
     } catch (const cp::fb::DatabaseError& e) {
         std::fprintf(stderr, "database error: %s\n", qPrintable(e.serverText()));
         return 1;
