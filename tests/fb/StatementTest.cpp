@@ -89,6 +89,19 @@ TEST_F(FbTest, TextLongerThanTheColumnIsTheServersTruncationError) {
     EXPECT_NO_THROW(s.execute()) << "twenty multi-byte characters fit a VARCHAR(20)";
 }
 
+TEST_F(FbTest, ParameterWhoseTypeTheServerLeavesOpen) {
+    Transaction t(db);
+    executeSql(t, QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'A')"));
+    Statement s(t, QStringLiteral("SELECT COUNT(*) FROM T WHERE (:NOME IS NULL OR NOME = :NOME)"));
+    for (const auto& [value, expected] :
+         {std::pair{QVariant(), 1}, std::pair{QVariant("A"), 1}, std::pair{QVariant("B"), 0}}) {
+        s.setParam("NOME", value);
+        s.open();
+        ASSERT_TRUE(s.fetch());
+        EXPECT_EQ(s.value(0).toInt(), expected) << value.toString().toStdString();
+    }
+}
+
 TEST_F(FbTest, UnknownParameterIsRefusedOnTheClient) {
     Transaction t(db);
     Statement s(t, QStringLiteral("SELECT * FROM T WHERE ID = :ID"));

@@ -177,8 +177,10 @@ struct Statement::Impl {
         for (int i = 0; i < in.size(); ++i) {
             const QVariant& v = paramAt(i);
             const unsigned type = in[i].type;
+            // Text goes as text; so does a value whose type the server left open
+            // (":P IS NULL" is described as SQL_NULL).
             const bool asText =
-                type == SQL_TEXT || type == SQL_VARYING ||
+                type == SQL_TEXT || type == SQL_VARYING || type == SQL_NULL ||
                 (v.typeId() == QMetaType::QString && type != SQL_BLOB && type != SQL_TYPE_DATE &&
                  type != SQL_TYPE_TIME && type != SQL_TIMESTAMP);
             if (asText) {
