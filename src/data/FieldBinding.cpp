@@ -43,11 +43,13 @@ void FieldBinding::setCheckedValues(const QString& checkedValue, const QString& 
 void FieldBinding::store(const QVariant& value) {
     if (refreshing_ || !dataset_->active() || dataset_->fieldIndex(field_) < 0)
         return;
-    if (dataset_->state() == Dataset::State::Browse) {
-        if (dataset_->isEmpty())
-            return;
+    // Starting the edit must not put the stored text back over what is being typed.
+    storing_ = true;
+    if (dataset_->state() == Dataset::State::Browse && !dataset_->isEmpty())
         dataset_->edit();
-    }
+    storing_ = false;
+    if (dataset_->state() == Dataset::State::Browse)
+        return;
     const FieldDef& def = dataset_->field(field_);
     QVariant v = value;
     if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
@@ -58,7 +60,7 @@ void FieldBinding::store(const QVariant& value) {
 }
 
 void FieldBinding::refresh() {
-    if (!widget_)
+    if (!widget_ || storing_)
         return;
     refreshing_ = true;
     const bool has = dataset_->active() && dataset_->fieldIndex(field_) >= 0;

@@ -32,6 +32,7 @@ private:
     QString field_;
     QString checked_ = QStringLiteral("S"), unchecked_ = QStringLiteral("N");
     bool refreshing_ = false;
+    bool storing_ = false;
 };
 
 // One line per edit box: bind(EdNome, QFornecedores, "NOME").
