@@ -1,6 +1,8 @@
 #include "admin/TFLogin.h"
 
+#include "admin/Maiusculas.h"
 #include "admin/Senha.h"
+#include "controls/WindowKeys.h"
 #include "core/Messages.h"
 #include "data/modules/DataModules.h"
 #include "data/modules/DmAuxiliar.h"
@@ -8,28 +10,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 using namespace cp;
 using namespace cp::data;
-
-namespace {
-
-// Both fields force upper case as they are typed.
-class UpperCase : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
-} // namespace
 
 TFLogin::TFLogin(QWidget* parent)
     : QDialog(parent) {
@@ -48,9 +35,9 @@ TFLogin::TFLogin(QWidget* parent)
     EdSenha = new QLineEdit(this);
     EdSenha->setObjectName(QStringLiteral("EdSenha"));
     EdSenha->setEchoMode(QLineEdit::Password);
-    for (QLineEdit* edit : {EdLogin, EdSenha}) {
-        edit->setValidator(new UpperCase(edit));
-    }
+    EdSenha->setMaxLength(kTamanhoSenha);
+    for (QLineEdit* edit : {EdLogin, EdSenha})
+        edit->setValidator(new admin::Maiusculas(edit));
     EdAjuda = new QLabel(this);
     EdAjuda->setObjectName(QStringLiteral("EdAjuda"));
     BtnSair = new QPushButton(QStringLiteral("Sair-Esc"), this);
@@ -59,6 +46,8 @@ TFLogin::TFLogin(QWidget* parent)
     BtnSair->setFocusPolicy(Qt::NoFocus);
 
     auto* grid = new QGridLayout(this);
+    // The show animation starts from a point: no minimum size may hold it back.
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
     grid->addWidget(title, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Usuário"), this), 1, 0);
     grid->addWidget(EdLogin, 2, 0, 1, 2);
@@ -75,6 +64,18 @@ TFLogin::TFLogin(QWidget* parent)
             ajuda(QStringLiteral("Digite a senha e pressione enter"), false);
     });
 
+    auto enter = [this] {
+        if (focusWidget() == EdLogin)
+            procuraLogin();
+        else if (focusWidget() == EdSenha)
+            accept();
+    };
+    auto* keys = new WindowKeys(this);
+    keys->bind(Qt::Key_Return, enter);
+    keys->bind(Qt::Key_Enter, enter);
+    keys->bind(Qt::Key_Escape, BtnSair);
+    keys->bind(Qt::Key_F5, [this] { releLista(); });
+
     Query& users = *Dmconf().QUsuarioLogado;
     if (!users.active())
         users.open();
@@ -82,8 +83,20 @@ TFLogin::TFLogin(QWidget* parent)
 
 void TFLogin::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    saindo_ = false;
+    EdSenha->setFocus();
     EdLogin->setFocus();
     ajuda(QStringLiteral("Digite o usuário e pressione enter"), false);
+    animaEntrada();
+}
+
+void TFLogin::animaEntrada() {
+    const QRect final = geometry();
+    auto* animacao = new QPropertyAnimation(this, "geometry", this);
+    animacao->setDuration(150);
+    animacao->setStartValue(QRect(final.center(), QSize(1, 1)));
+    animacao->setEndValue(final);
+    animacao->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void TFLogin::ajuda(const QString& text, bool erro) {
@@ -91,33 +104,15 @@ void TFLogin::ajuda(const QString& text, bool erro) {
     EdAjuda->setStyleSheet(erro ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
 
-void TFLogin::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (EdLogin->hasFocus())
-            procuraLogin();
-        else if (EdSenha->hasFocus())
-            accept();
-        return;
-    case Qt::Key_Escape:
-        sair();
-        return;
-    case Qt::Key_F5: {
-        Query& users = *Dmconf().QUsuarioLogado;
-        users.close();
-        users.open();
-        return;
-    }
-    default:
-        QDialog::keyPressEvent(event);
-    }
-}
-
-void TFLogin::procuraLogin() {
+void TFLogin::releLista() {
     Query& users = *Dmconf().QUsuarioLogado;
     users.close();
     users.open();
+}
+
+void TFLogin::procuraLogin() {
+    releLista();
+    Query& users = *Dmconf().QUsuarioLogado;
     if (users.isEmpty() || users.locate(QStringLiteral("LOGIN"), EdLogin->text())) {
         EdSenha->setFocus();
         return;
@@ -132,8 +127,7 @@ bool TFLogin::podeFechar() {
     if (users.isEmpty())
         return true;
     const QString typed = CodificaSenha(EdSenha->text(), users.asInt(QStringLiteral("CODUSUARIO")));
-    if (!DmAuxiliar().VerificaAcesso(QStringLiteral("Financeiro"), QStringLiteral("Contas a Pagar"),
-                                     true))
+    if (!DmAuxiliar().VerificaAcesso(acessos::Login))
         return false;
     if (typed == users.text(QStringLiteral("SENHA")))
         return true;
@@ -143,13 +137,18 @@ bool TFLogin::podeFechar() {
 }
 
 void TFLogin::done(int result) {
-    if (leaving_ || podeFechar())
+    if (saindo_) {
         QDialog::done(result);
+        return;
+    }
+    // However the window is closed, it closes only on a user who passed.
+    if (podeFechar())
+        QDialog::done(Accepted);
 }
 
 void TFLogin::sair() {
     if (!messages().question(QStringLiteral("Sair do sistema?")))
         return;
-    leaving_ = true;
-    QDialog::done(QDialog::Rejected);
+    saindo_ = true;
+    QDialog::done(Rejected);
 }

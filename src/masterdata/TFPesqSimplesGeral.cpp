@@ -1,5 +1,6 @@
 #include "masterdata/TFPesqSimplesGeral.h"
 
+#include "controls/AlternateRowsDelegate.h"
 #include "controls/WindowKeys.h"
 #include "core/Messages.h"
 #include "data/DatasetModel.h"
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,21 +23,6 @@ namespace {
 
 using cp::data::DmAuxiliar;
 using cp::data::Query;
-
-// Record numbers count from 1: the odd ones are rows 0, 2, 4... of the view.
-class LinhasAlternadas : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (index.row() % 2 == 0) {
-            option->backgroundBrush = QColor(237, 244, 252);
-            option->palette.setColor(QPalette::Text, Qt::black);
-        }
-    }
-};
 
 Query& consulta() {
     return *DmAuxiliar().QPesquisaSimplesGeral;
@@ -76,7 +61,7 @@ TFPesqSimplesGeral::TFPesqSimplesGeral(QWidget* parent)
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(model_);
-    Grid->setItemDelegate(new LinhasAlternadas(Grid));
+    Grid->setItemDelegate(new cp::AlternateRowsDelegate(Grid));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);

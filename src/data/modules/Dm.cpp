@@ -17,6 +17,9 @@
 namespace cp::data {
 namespace {
 
+// Only these kinds of person are employees here; other modules keep other kinds in the table.
+const QString kSoFuncionarios = QStringLiteral("WHERE (TIPO='FU'OR TIPO IS NULL)");
+
 void activeAndNotRecycled(Dataset& d) {
     d.setValue(QStringLiteral("STATUS"), QStringLiteral("A"));
     d.setValue(QStringLiteral("LIXEIRA"), QStringLiteral("N"));
@@ -75,7 +78,8 @@ TDm::TDm(QObject* parent)
     QPlanosPgto = makeTable(this, QStringLiteral("QPlanosPgto"), simple,
                             QStringLiteral("PLANOSPAGAMENTO"), QStringLiteral("CODPLANOPGTO"));
     QFuncionarios = makeTable(this, QStringLiteral("QFuncionarios"), main,
-                              QStringLiteral("FUNCIONARIOS"), QStringLiteral("CODFUNCIONARIO"));
+                              QStringLiteral("FUNCIONARIOS"), QStringLiteral("CODFUNCIONARIO"),
+                              {kSoFuncionarios, QStringLiteral("ORDER BY NOME")});
 
     QPesquisaDm = makeQuery(this, QStringLiteral("QPesquisaDm"), main, {});
     CdsPesquisaDm = makeQuery(this, QStringLiteral("CdsPesquisaDm"), main, {});
@@ -178,6 +182,28 @@ void TDm::ReopenTable(Query* query, const QString& table, const QString& conditi
     query->setSql(
         {QStringLiteral("select * from ") + table, condition, QStringLiteral("ORDER BY ") + order});
     OpenDataSet(query);
+}
+
+void TDm::AbreFuncionarios() {
+    ReopenTable(QFuncionarios, QStringLiteral("FUNCIONARIOS"), kSoFuncionarios,
+                QStringLiteral("NOME"));
+}
+
+void TDm::PesquisaFuncionarios(const QString& nome) {
+    QFuncionarios->close();
+    QFuncionarios->setSql({QStringLiteral("SELECT * FROM FUNCIONARIOS"), kSoFuncionarios,
+                           QStringLiteral("AND UPPER(NOME) LIKE UPPER(:NOME)"),
+                           QStringLiteral("ORDER BY NOME")});
+    QFuncionarios->setParam(QStringLiteral("NOME"), nome + QLatin1Char('%'));
+    QFuncionarios->open();
+}
+
+void TDm::FechaFuncionarios() {
+    QFuncionarios->close();
+    QFuncionarios->setSql({QStringLiteral("SELECT * FROM FUNCIONARIOS"), kSoFuncionarios,
+                           QStringLiteral("ORDER BY NOME")});
+    QFuncionarios->open();
+    CloseDataSet(QFuncionarios);
 }
 
 void TDm::CarregaConfEmpresa() {

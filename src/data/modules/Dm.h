@@ -57,6 +57,13 @@ public:
     void ReopenTable(Query* query, const QString& table, const QString& condition,
                      const QString& order);
 
+    // This module's employees by name, one use more (see OpenDataSet).
+    void AbreFuncionarios();
+    // Narrows the employees to those whose name begins with `nome`, ignoring case.
+    void PesquisaFuncionarios(const QString& nome);
+    // The whole list again for the other users of the dataset, then one use fewer.
+    void FechaFuncionarios();
+
     void CarregaConfEmpresa();
     QString LeParametroEmpresa(Query* parameters, const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include "data/Query.h"
 #include "data/fb/Transaction.h"
+#include "data/modules/Acessos.h"
 
 #include <QDate>
 #include <QObject>
@@ -40,6 +41,10 @@ public:
     // Asks the server whether the logged-in user may do `acao` in `tabela`; with no
     // active user everything is allowed. On refusal, when asked, tells the user.
     bool VerificaAcesso(const QString& tabela, const QString& acao, bool mostraMensagem = true);
+    bool VerificaAcesso(const acessos::Acesso& acesso, bool mostraMensagem = true) {
+        return VerificaAcesso(QString::fromUtf8(acesso.tabela), QString::fromUtf8(acesso.acao),
+                              mostraMensagem);
+    }
 
 private:
     void wireDefaults();

@@ -85,6 +85,13 @@ TDmconf::TDmconf(QObject* parent)
          QStringLiteral("   ORDER BY U.LOGIN")});
     QLog = makeTable(this, QStringLiteral("QLog"), &TsLog, QStringLiteral("LOG"),
                      QStringLiteral("CODLOG"), {QStringLiteral("WHERE CODLOG IS NULL")});
+    QTodasTabelas =
+        makeQuery(this, QStringLiteral("QTodasTabelas"), main,
+                  {QStringLiteral("select * from TABELAS"), QStringLiteral("order by descricao")});
+    QConfigUsuario = makeQuery(this, QStringLiteral("QConfigUsuario"), main,
+                               {QStringLiteral("select * from CONFIGUSUARIO"),
+                                QStringLiteral("WHERE CODTABELA=:CODTABELA")});
+    QConfigUsuario->setMaster(QTodasTabelas);
 
     for (Query* q : findChildren<Query*>())
         reportPostErrors(q);
@@ -176,8 +183,10 @@ void TDmconf::GravaLog(const QString& descricao) {
         QLog->open();
     QLog->append();
     QLog->setValue(QStringLiteral("DESCRICAO"), descricao.left(100));
-    if (!QLog->post())
+    if (!QLog->post()) {
+        QLog->cancel();
         return;
+    }
     TsLog.commitRetaining();
     QLog->close();
 }

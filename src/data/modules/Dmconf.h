@@ -36,6 +36,9 @@ public:
     Query* QLogado;
     Query* QUsuarioLogado;
     Query* QLog;
+    // "Aces. Geral": every area, and the actions CONFIGUSUARIO defines for the current one.
+    Query* QTodasTabelas;
+    Query* QConfigUsuario;
 
     // The opening work of start-up, eleven gauge steps.
     void AbreNaInicializacao(const QString& companyCnpj, StartupProgress& progress);
