@@ -6,7 +6,7 @@ BUILD ?= build
 RUN_DIR ?= run
 JOBS ?= 2
 
-.PHONY: deps build run test bench format clean
+.PHONY: deps build run test test-asan bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,3 +30,9 @@ format:
 
 clean:
 	@rm -rf $(BUILD)
+
+# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCP_SANITIZE=ON > /dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ctest --output-on-failure -j $(JOBS) --timeout 600
