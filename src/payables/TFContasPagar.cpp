@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,10 +69,16 @@ const reports::GridLayout& colunasProjetadas() {
             {"DESCTIPO", "Tipo Origem", 0},
             {"NATUREZA", "Natureza", 0},
         };
+        // The widths were drawn for a narrower 8-point face than this system's; widen them
+        // by as much as a due date needs here, so "22/11/2026" is never cut.
+        QFont font = QApplication::font();
+        font.setPointSize(8);
+        const double scale = std::max(
+            1.0, QFontMetrics(font).horizontalAdvance(QStringLiteral("00/00/0000 ")) / 56.0);
         reports::GridLayout list;
         for (const auto& c : designed)
             list << reports::GridColumn{QString::fromLatin1(c.field), QString::fromUtf8(c.title),
-                                        c.width, true};
+                                        int(c.width * scale), true};
         return list;
     }();
     return columns;
@@ -165,6 +172,7 @@ QWidget* TFContasPagar::montaRodape() {
     Edtotal->setObjectName(QStringLiteral("Edtotal"));
     for (CurrencyEdit* e : {EdTotalSelecionado, Edtotal}) {
         e->setReadOnly(true);
+        e->setMinimumWidth(120);
         e->setFocusPolicy(Qt::NoFocus);
     }
     grid->addWidget(new QLabel(QStringLiteral("Total selecionado"), panel), 0, 1);

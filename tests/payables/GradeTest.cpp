@@ -61,7 +61,10 @@ TEST_F(GradeTest, SeatLayoutSurvivesARestart) {
                                   [](const GridColumn& c) { return c.field == "DOCUMENTO"; });
     ASSERT_NE(doc, arranged.end());
     EXPECT_FALSE(doc->visible);
-    EXPECT_EQ(doc->width, 109);
+    const auto designedDoc =
+        std::find_if(designed.begin(), designed.end(),
+                     [](const GridColumn& c) { return c.field == "DOCUMENTO"; });
+    EXPECT_EQ(doc->width, designedDoc->width);
     EXPECT_EQ(doc->title, "Documento");
     // The designed layout was written again, not the seat's.
     bool damaged = true;
