@@ -32,6 +32,6 @@ int main(int argc, char* argv[]) {
     TFContasPagar* main = startup.mainWindow();
     QObject::connect(&instance, &cp::SingleInstance::activationRequested, main,
                      [main] { cp::SingleInstance::bringToFront(main); });
-    main->show();
+    main->showMaximized();
     return app.exec();
 }

@@ -148,6 +148,9 @@ void TFContasPagar::montaTela() {
     model_ = new DatasetModel(DmMovimento().QContasPagar, this);
     Grid->setModel(model_);
     bindSelection(Grid, model_);
+    // The movement button follows the current row: the row it leaves must lose it.
+    connect(DmMovimento().QContasPagar, &Dataset::currentChanged, Grid->viewport(),
+            qOverload<>(&QWidget::update));
     auto* delegate = new ContasPagarDelegate(model_, Grid);
     Grid->setItemDelegate(delegate);
     connect(delegate, &ContasPagarDelegate::movimentoClicado, this, &TFContasPagar::mostraDadosMov);
@@ -373,6 +376,7 @@ void TFContasPagar::showEvent(QShowEvent* event) {
     CalculaTotal();
     preencheFiliais();
     MostraUsuario();
+    Grid->setFocus(); // the arrows, Shift and Enter work on the list from the start
 }
 
 void TFContasPagar::closeEvent(QCloseEvent* event) {
