@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/SeatFiles.h"
 #include "data/DatasetModel.h"
+#include "data/modules/Acessos.h"
 #include "data/modules/DataModules.h"
 #include "data/modules/DmAuxiliar.h"
 #include "data/modules/DmMovimento.h"
@@ -239,8 +240,8 @@ QWidget* TFContasPagar::montaRodape() {
     return panel;
 }
 
-void TFContasPagar::acessaEAbre(const char* area, void (*abre)(QWidget*)) {
-    if (DmAuxiliar().VerificaAcesso(QLatin1String(area), QStringLiteral("Acessar"), true))
+void TFContasPagar::acessaEAbre(const acessos::Acesso& acesso, void (*abre)(QWidget*)) {
+    if (DmAuxiliar().VerificaAcesso(acesso))
         abre(this);
 }
 
@@ -259,12 +260,13 @@ void TFContasPagar::montaMenu() {
     PopupMenu->addAction(QStringLiteral("Trocar de Usuário\tCtrl+L"), this,
                          [this] { admin::TrocaUsuario(this); });
     PopupMenu->addSeparator();
-    PopupMenu->addAction(QStringLiteral("Configurações\tF11"), this,
-                         [this] { acessaEAbre("Configuracoes", payables::AbreMenuConfiguracoes); });
+    PopupMenu->addAction(QStringLiteral("Configurações\tF11"), this, [this] {
+        acessaEAbre(acessos::Configuracoes, payables::AbreMenuConfiguracoes);
+    });
     // The users window makes its own access check.
     PopupMenu->addAction(QStringLiteral("Usuários"), this, [this] { admin::AbreUsuarios(this); });
     PopupMenu->addAction(QStringLiteral("Empresa\tF9"), this,
-                         [this] { acessaEAbre("Empresa", payables::AbreEmpresa); });
+                         [this] { acessaEAbre(acessos::Empresa, payables::AbreEmpresa); });
     PopupMenu->addSeparator();
     PopupMenu->addAction(QStringLiteral("Imprimir\tCtrl+P"), BtnImprimir, &QPushButton::click);
     PopupMenu->addAction(QStringLiteral("Atualizar"), this, &TFContasPagar::Atualizar);
@@ -284,8 +286,8 @@ void TFContasPagar::montaTeclas() {
                [this] { mostraDadosMov(DmMovimento().QContasPagar->recNo()); });
     keys->bind(QKeySequence(QStringLiteral("Ctrl+L")), [this] { admin::TrocaUsuario(this); });
     keys->bind(Qt::Key_F11,
-               [this] { acessaEAbre("Configuracoes", payables::AbreMenuConfiguracoes); });
-    keys->bind(Qt::Key_F9, [this] { acessaEAbre("Empresa", payables::AbreEmpresa); });
+               [this] { acessaEAbre(acessos::Configuracoes, payables::AbreMenuConfiguracoes); });
+    keys->bind(Qt::Key_F9, [this] { acessaEAbre(acessos::Empresa, payables::AbreEmpresa); });
 }
 
 void TFContasPagar::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/modules/Acessos.h"
+
 #include <QMainWindow>
 #include <QPair>
 #include <QVariantMap>
@@ -128,7 +130,7 @@ private:
     void mostraTotalSelecionado();
     void mostraRestanteAtual();
     void mostraDadosMov(int row);
-    void acessaEAbre(const char* area, void (*abre)(QWidget*));
+    void acessaEAbre(const cp::data::acessos::Acesso& acesso, void (*abre)(QWidget*));
 
     cp::data::DatasetModel* model_;
     QString FiltroSql;
