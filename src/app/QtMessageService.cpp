@@ -7,12 +7,35 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace cp {
 namespace {
 
 const QString Caption = QStringLiteral("Atenção");
+
+// Gives the keyboard back to the window and field that had it when a message came up,
+// so the user goes on typing where the message interrupted.
+class ReturnFocus {
+public:
+    ReturnFocus()
+        : window_(QApplication::activeWindow())
+        , field_(QApplication::focusWidget()) {}
+    ~ReturnFocus() {
+        if (window_)
+            window_->activateWindow();
+        if (field_)
+            field_->setFocus();
+    }
+    QWidget* window() const { return window_; }
+    ReturnFocus(const ReturnFocus&) = delete;
+    ReturnFocus& operator=(const ReturnFocus&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> field_;
+};
 
 // Qt's own button texts are English unless a translation is loaded; ours never depend on it.
 void translateButtons(QMessageBox& box) {
@@ -34,7 +57,8 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButton defaultButton,
                                     QMessageBox::StandardButton escapeButton,
                                     const QString& details = {}) {
-    QMessageBox box(icon, Caption, text, buttons, QApplication::activeWindow());
+    const ReturnFocus focus;
+    QMessageBox box(icon, Caption, text, buttons, focus.window());
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     if (!details.isEmpty())
@@ -49,14 +73,16 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& text,
 } // namespace
 
 void QtMessageService::timedMessage(const QString& text) {
-    TFMensagem window(QApplication::activeWindow());
+    const ReturnFocus focus;
+    TFMensagem window(focus.window());
     window.setMessage(text);
     QApplication::beep();
     window.exec();
 }
 
 bool QtMessageService::askYesNoWindow(const QString& text) {
-    TFMensSinNao window(QApplication::activeWindow());
+    const ReturnFocus focus;
+    TFMensSinNao window(focus.window());
     window.setMessage(text);
     return window.exec() == QDialog::Accepted;
 }
