@@ -5,6 +5,8 @@
 #include "data/fb/Statement.h"
 #include "data/fb/Transaction.h"
 
+#include <utility>
+
 namespace cp::data {
 namespace {
 
@@ -99,8 +101,17 @@ void Query::setGenerator(const QString& keyField, const QString& generator) {
 void Query::setMaster(Dataset* master) {
     master_ = master;
     connect(master, &Dataset::currentChanged, this, [this] { followMaster(); });
-    connect(master, &Dataset::opened, this, [this] { followMaster(); });
-    connect(master, &Dataset::closed, this, [this] { close(); });
+    connect(master, &Dataset::opened, this, [this] {
+        // A detail closed with its master opens again with it.
+        if (std::exchange(reopenWithMaster_, false) && !active())
+            open();
+        else
+            followMaster();
+    });
+    connect(master, &Dataset::closed, this, [this] {
+        reopenWithMaster_ = reopenWithMaster_ || active();
+        close();
+    });
 }
 
 void Query::followMaster() {

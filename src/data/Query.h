@@ -72,6 +72,7 @@ private:
     std::unique_ptr<fb::Statement> statement_;
     QString updateTable_, keyField_, generatorField_, generator_;
     Dataset* master_ = nullptr;
+    bool reopenWithMaster_ = false;
 };
 
 } // namespace cp::data

@@ -124,6 +124,19 @@ TEST_F(ModulesTest, DetailFollowsTheMastersCurrentRow) {
     dm.QContatosForn->cancel();
 }
 
+TEST_F(ModulesTest, DetailOfADetailComesBackWhenItsMasterIsReopened) {
+    // Users → areas → actions: reopening the areas must bring the actions back.
+    TDmconf& conf = Dmconf();
+    ASSERT_TRUE(conf.QUsuarios->locate("LOGIN", QStringLiteral("CAIXA")));
+    ASSERT_TRUE(conf.QTabelasFunc->active());
+    ASSERT_TRUE(conf.QAcaoTabela->active());
+    conf.QUsuarios->first();
+    ASSERT_TRUE(conf.QUsuarios->locate("LOGIN", QStringLiteral("CAIXA")));
+    EXPECT_TRUE(conf.QAcaoTabela->active());
+    EXPECT_FALSE(conf.QAcaoTabela->isEmpty()) << "CAIXA's first area has its actions";
+    EXPECT_EQ(conf.QAcaoTabela->value("CODTABELAFUNC"), conf.QTabelasFunc->value("CODTABELAFUNC"));
+}
+
 TEST_F(ModulesTest, AdHocPathCommitsAllPendingWorkOfTheDefaultTransaction) {
     TDm& dm = Dm();
     dm.QTipoDespesas->open();
