@@ -3,11 +3,6 @@
 
 set(CP_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Werror)
 
-# What a sanitized program needs in its environment, at build time (templates) and in tests.
-set(CP_RUN_ENV "")
-if(CP_SANITIZE)
-    set(CP_RUN_ENV "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
-endif()
 
 function(cp_target_defaults target)
     target_compile_options(${target} PRIVATE ${CP_WARNINGS})
@@ -49,5 +44,5 @@ function(cp_test name)
     cp_target_defaults(${name})
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${CP_RUN_ENV}" ${lock})
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
 endfunction()

@@ -81,6 +81,11 @@ TFLogin::TFLogin(QWidget* parent)
         users.open();
 }
 
+TFLogin::~TFLogin() {
+    // Destroying the fields moves the focus, which must no longer reach this window.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TFLogin::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     saindo_ = false;

@@ -16,6 +16,7 @@ class TFLogin : public QDialog {
     Q_OBJECT
 public:
     explicit TFLogin(QWidget* parent = nullptr);
+    ~TFLogin() override;
 
     QLineEdit* EdLogin;
     QLineEdit* EdSenha;

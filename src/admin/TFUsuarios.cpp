@@ -267,6 +267,11 @@ TFUsuarios::TFUsuarios(QWidget* parent)
     atualizaBotoes();
 }
 
+TFUsuarios::~TFUsuarios() {
+    // Destroying the fields moves the focus, which must no longer reach this window.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 bool TFUsuarios::editando() const {
     const Dataset::State s = Dmconf().QUsuarios->state();
     return s == Dataset::State::Edit || s == Dataset::State::Insert;

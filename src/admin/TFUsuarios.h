@@ -24,6 +24,7 @@ class TFUsuarios : public QDialog {
     Q_OBJECT
 public:
     explicit TFUsuarios(QWidget* parent = nullptr);
+    ~TFUsuarios() override;
 
     QLineEdit* EdCodigo = nullptr;
     QLineEdit* EdNome = nullptr;

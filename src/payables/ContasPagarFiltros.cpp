@@ -205,7 +205,8 @@ void TFContasPagar::acaoAgrupada() {
 // --- "Total selecionado" from the keyboard ----------------------------------------------------
 
 bool TFContasPagar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid) {
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == Grid && isKey) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyPress &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

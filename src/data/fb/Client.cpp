@@ -2,6 +2,15 @@
 
 #include <ibase.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The client library keeps iconv tables and plugin registries for the life of the process;
+// the leak checker is told so, since they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfbclient.so\nleak:libEngine12.so\nleak:iconv_open\nleak:__gconv_open\n"
+           "leak:__gconv_lookup_cache\n";
+}
+#endif
+
 namespace cp::fb::detail {
 
 Firebird::IMaster* master() {
