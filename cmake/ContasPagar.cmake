@@ -7,7 +7,9 @@ set(CP_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Werror)
 function(cp_target_defaults target)
     target_compile_options(${target} PRIVATE ${CP_WARNINGS})
     if(CP_SANITIZE)
-        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+        # Undefined behaviour stops the program, so a test cannot pass over it.
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                               -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
 endfunction()
