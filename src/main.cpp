@@ -1,6 +1,7 @@
 // Contas a Pagar: the accounts-payable client of the management suite.
 
 #include "app/QtMessageService.h"
+#include "app/startup/Application.h"
 #include "app/startup/SingleInstance.h"
 #include "app/startup/Startup.h"
 #include "payables/TFContasPagar.h"
@@ -10,7 +11,7 @@
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    cp::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ContasPagar"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

@@ -3,6 +3,7 @@
 #include "controls/WindowKeys.h"
 #include "core/Messages.h"
 #include "data/DatasetModel.h"
+#include "data/ErroBanco.h"
 #include "data/fb/DatabaseError.h"
 #include "data/modules/DataModules.h"
 #include "data/modules/Dmconf.h"
@@ -136,7 +137,7 @@ void TFCatalogo::Entrega() {
     try {
         entrega();
     } catch (const fb::DatabaseError& e) {
-        messages().error(QStringLiteral("Não foi possível lançar o direito."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível lançar o direito."), e);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "controls/WindowKeys.h"
 #include "core/Messages.h"
 #include "data/DatasetModel.h"
+#include "data/ErroBanco.h"
 #include "data/FieldBinding.h"
 #include "data/fb/DatabaseError.h"
 #include "data/fb/Transaction.h"
@@ -359,7 +360,7 @@ void TFUsuarios::Gravar() {
         if (usuarios.text(QStringLiteral("LIXEIRA")) == QLatin1String("S"))
             reabreUsuarios();
     } catch (const fb::DatabaseError& e) {
-        messages().error(QStringLiteral("Não foi possível gravar o usuário."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível gravar o usuário."), e);
     }
     atualizaBotoes();
 }
@@ -435,7 +436,7 @@ void TFUsuarios::AlternaDireito(QTableView* grid) {
             lista.cancel();
     } catch (const fb::DatabaseError& e) {
         lista.cancelPending();
-        messages().error(QStringLiteral("Não foi possível mudar o direito."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível mudar o direito."), e);
     }
 }
 
@@ -451,7 +452,7 @@ void TFUsuarios::ExcluiDireito(QTableView* grid) {
         lista.remove();
     } catch (const fb::DatabaseError& e) {
         lista.cancelPending();
-        messages().error(QStringLiteral("Não foi possível excluir o direito."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível excluir o direito."), e);
     }
 }
 
@@ -514,7 +515,7 @@ void TFUsuarios::AcessoGeral() {
             progresso.atualizaTempo();
         }
     } catch (const fb::DatabaseError& e) {
-        messages().error(QStringLiteral("Não foi possível dar o acesso geral."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível dar o acesso geral."), e);
     }
 }
 

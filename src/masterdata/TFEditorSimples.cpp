@@ -1,6 +1,7 @@
 #include "masterdata/TFEditorSimples.h"
 
 #include "core/Messages.h"
+#include "data/ErroBanco.h"
 #include "data/FieldBinding.h"
 #include "data/Query.h"
 #include "data/fb/DatabaseError.h"
@@ -57,7 +58,7 @@ bool TFEditorSimples::Gravar() {
             return false;
         transacao.commitRetaining();
     } catch (const cp::fb::DatabaseError& e) {
-        cp::messages().error(QStringLiteral("Não foi possível gravar."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível gravar."), e);
         return false;
     }
     saindo_ = true;

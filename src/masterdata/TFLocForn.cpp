@@ -4,6 +4,7 @@
 #include "controls/WindowKeys.h"
 #include "core/Messages.h"
 #include "data/DatasetModel.h"
+#include "data/ErroBanco.h"
 #include "data/fb/DatabaseError.h"
 #include "data/modules/DataModules.h"
 #include "data/modules/Dm.h"
@@ -131,8 +132,7 @@ void TFLocForn::pesquisa(const QString& condition, const QString& param, const Q
     try {
         list.open();
     } catch (const fb::DatabaseError& e) {
-        messages().error(QStringLiteral("Não foi possível pesquisar os fornecedores."),
-                         e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível pesquisar os fornecedores."), e);
     }
 }
 

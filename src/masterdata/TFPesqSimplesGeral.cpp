@@ -4,6 +4,7 @@
 #include "controls/WindowKeys.h"
 #include "core/Messages.h"
 #include "data/DatasetModel.h"
+#include "data/ErroBanco.h"
 #include "data/fb/DatabaseError.h"
 #include "data/modules/DataModules.h"
 #include "data/modules/DmAuxiliar.h"
@@ -163,7 +164,7 @@ void TFPesqSimplesGeral::Pesquisa() {
     try {
         q.open();
     } catch (const cp::fb::DatabaseError& e) {
-        cp::messages().error(QStringLiteral("Não foi possível fazer a pesquisa."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível fazer a pesquisa."), e);
         return;
     }
     ajustaColuna();

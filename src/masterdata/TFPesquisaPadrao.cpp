@@ -4,6 +4,7 @@
 #include "controls/WindowKeys.h"
 #include "core/Messages.h"
 #include "data/DatasetModel.h"
+#include "data/ErroBanco.h"
 #include "data/Query.h"
 #include "data/fb/DatabaseError.h"
 #include "data/fb/Transaction.h"
@@ -138,7 +139,7 @@ void TFPesquisaPadrao::Pesquisa() {
     try {
         pesquisa(EdPesquisa->text());
     } catch (const cp::fb::DatabaseError& e) {
-        cp::messages().error(QStringLiteral("Não foi possível fazer a pesquisa."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível fazer a pesquisa."), e);
         return;
     }
     if (temLinha())
@@ -184,7 +185,7 @@ void TFPesquisaPadrao::AtivarInativar() {
         dataset_->cancelPending();
         dataset_->close();
         dataset_->open();
-        cp::messages().error(QStringLiteral("Não foi possível mudar a situação."), e.serverText());
+        cp::data::MostraErroBanco(QStringLiteral("Não foi possível mudar a situação."), e);
     }
 }
 

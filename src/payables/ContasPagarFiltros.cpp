@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "core/Messages.h"
 #include "data/DatasetModel.h"
+#include "data/ErroBanco.h"
 #include "data/fb/DatabaseError.h"
 #include "data/modules/DataModules.h"
 #include "data/modules/DmLk.h"
@@ -60,8 +61,8 @@ bool TFContasPagar::abreLista() {
         list.close();
         list.open();
     } catch (const fb::DatabaseError& e) {
-        messages().error(QStringLiteral("Não foi possível abrir a lista de contas a pagar."),
-                         e.serverText());
+        cp::data::MostraErroBanco(
+            QStringLiteral("Não foi possível abrir a lista de contas a pagar."), e);
     }
     CalculaTotal();
     return list.active();

@@ -4,6 +4,7 @@
 #include "core/Currency.h"
 #include "core/Messages.h"
 #include "data/DatasetModel.h"
+#include "data/ErroBanco.h"
 #include "data/fb/DatabaseError.h"
 #include "data/modules/DataModules.h"
 #include "data/modules/Dm.h"
@@ -37,11 +38,7 @@ QString comAspasDobradas(QString text) {
 }
 
 void mostraErroBanco(const fb::DatabaseError& e) {
-    messages().error(e.isLockConflict()
-                         ? QStringLiteral("Outro posto está trabalhando nas mesmas parcelas. "
-                                          "Tente novamente em instantes.")
-                         : QStringLiteral("Não foi possível preparar o pagamento."),
-                     e.serverText());
+    MostraErroBanco(QStringLiteral("Não foi possível preparar o pagamento."), e);
 }
 
 } // namespace
