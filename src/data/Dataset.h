@@ -124,7 +124,6 @@ protected:
     void setCurrent(int row);
     void computeDerived(Row& row);
     void mergeFields(const QVector<FieldDef>& found);
-    const QVector<Row>& rows() const { return rows_; }
 
 private:
     void requireActive() const;

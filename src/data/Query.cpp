@@ -57,12 +57,6 @@ void Query::setSql(const QStringList& lines) {
     sql_ = lines;
 }
 
-void Query::addSqlLine(const QString& line) {
-    QStringList lines = sql_;
-    lines << line;
-    setSql(lines);
-}
-
 QStringList Query::paramNames() const {
     return fb::parseNamedParams(sql_.join('\n')).names;
 }

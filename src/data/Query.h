@@ -31,7 +31,6 @@ public:
     const QStringList& sql() const { return sql_; }
     void setSql(const QStringList& lines);
     void setSql(const QString& text) { setSql(QStringList{text}); }
-    void addSqlLine(const QString& line);
 
     // Parameters by name; detail datasets take theirs from the master's current row.
     QStringList paramNames() const;

@@ -394,19 +394,11 @@ const QStringList& Statement::paramNames() const {
     return impl_->parsed.names;
 }
 
-bool Statement::hasParam(const QString& name) const {
-    return impl_->parsed.names.contains(name.toUpper());
-}
-
 void Statement::setParam(const QString& name, const QVariant& value) {
     const qsizetype i = impl_->parsed.names.indexOf(name.toUpper());
     if (i < 0)
         throw DatabaseError(QStringLiteral("Parâmetro %1 não existe no comando").arg(name));
     impl_->params[i] = value;
-}
-
-void Statement::clearParams() {
-    impl_->params.fill(QVariant());
 }
 
 bool Statement::returnsRows() const {

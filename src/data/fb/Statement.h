@@ -47,10 +47,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     const QStringList& paramNames() const;
-    bool hasParam(const QString& name) const;
     // Throws DatabaseError for a name the statement does not have.
     void setParam(const QString& name, const QVariant& value);
-    void clearParams();
 
     bool returnsRows() const; // a select or a selectable procedure
     const QVector<Column>& columns() const;
