@@ -5,6 +5,7 @@
 // memory the process holds for the list. Prints figures only.
 //   bench_main_window [--keep DIR] [--runs N]
 
+#include "BenchSupport.h"
 #include "DatabaseCreator.h"
 #include "controls/CurrencyEdit.h"
 #include "core/SeatFiles.h"
@@ -32,14 +33,7 @@
 
 namespace {
 
-const QString kDemoCnpj = QStringLiteral("11222333000181");
-
-class SilentProgress : public cp::data::StartupProgress {
-public:
-    void message(const QString&) override {}
-    void step() override {}
-    bool runInstallDialog(bool) override { return false; }
-};
+using namespace bench;
 
 // A key pressed and released in the grid, as the user's would be.
 void key(QWidget* target, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -47,12 +41,6 @@ void key(QWidget* target, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoMod
     QKeyEvent release(QEvent::KeyRelease, k, modifiers);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Median of `runs` timed runs after one warm-up, in milliseconds.
@@ -76,37 +64,6 @@ long residentKb() {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
-}
-
-cp::fb::ConnectionParams localParams(const QString& path) {
-    cp::fb::ConnectionParams p;
-    p.path = path;
-    p.password = QStringLiteral("masterkey");
-    return p;
-}
-
-QString ensureDatabase(const QString& dir, const cp::db::ScaleOptions& s) {
-    const QString path = QDir(dir).filePath(QStringLiteral("open-list-%1x%2-%3pct.fdb")
-                                                .arg(s.movements)
-                                                .arg(s.installmentsPerMovement)
-                                                .arg(s.percentPaid));
-    if (QFile::exists(path)) {
-        std::printf("reusing %s\n", qPrintable(path));
-        return path;
-    }
-    const QString partial = path + QStringLiteral(".part");
-    QFile::remove(partial);
-    cp::db::CreateOptions options;
-    options.scale = s;
-    options.forcedWrites = false;
-    std::printf("building %s... ", qPrintable(path));
-    std::fflush(stdout);
-    QElapsedTimer timer;
-    timer.start();
-    cp::db::createDatabase(localParams(partial), options);
-    QFile::rename(partial, path);
-    std::printf("%.1f s\n", double(timer.elapsed()) / 1000);
-    return path;
 }
 
 struct Figures {

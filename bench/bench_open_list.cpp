@@ -6,6 +6,7 @@
 //     --small     skips the 1,000,000-installment database (about a minute to build)
 //     --keep DIR  builds the databases in DIR once and reuses them on later runs
 
+#include "BenchSupport.h"
 #include "DatabaseCreator.h"
 #include "data/fb/DatabaseError.h"
 #include "data/modules/DataModules.h"
@@ -28,17 +29,11 @@
 
 namespace {
 
+using namespace bench;
+
 using namespace Firebird;
 
-const QString kDemoCnpj = QStringLiteral("11222333000181");
 const QString kOrder = QStringLiteral("ORDER BY PC.VENCIMENTO");
-
-class SilentProgress : public cp::data::StartupProgress {
-public:
-    void message(const QString&) override {}
-    void step() override {}
-    bool runInstallDialog(bool) override { return false; }
-};
 
 struct BenchDatabase {
     const char* label;
@@ -53,16 +48,6 @@ struct Figures {
     double bareMs = 0;
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double elapsedMs(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 QString firstLineStarting(const QString& file, const QString& key) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
@@ -71,13 +56,6 @@ QString firstLineStarting(const QString& file, const QString& key) {
         if (line.startsWith(key))
             return line.section(QLatin1Char(':'), 1).simplified();
     return QStringLiteral("?");
-}
-
-cp::fb::ConnectionParams localParams(const QString& path) {
-    cp::fb::ConnectionParams p;
-    p.path = path;
-    p.password = QStringLiteral("masterkey");
-    return p;
 }
 
 // --- the floor: the same statement text on the bare OO API ------------------------------
@@ -181,32 +159,6 @@ void printMachine(const QString& anyDatabase) {
 }
 
 // The name carries the volume, so a kept file of other figures is never taken by mistake.
-QString ensureDatabase(const QString& dir, const BenchDatabase& spec) {
-    const auto& s = spec.scale;
-    const QString path = QDir(dir).filePath(QStringLiteral("open-list-%1x%2-%3pct.fdb")
-                                                .arg(s.movements)
-                                                .arg(s.installmentsPerMovement)
-                                                .arg(s.percentPaid));
-    if (QFile::exists(path)) {
-        std::printf("reusing %s\n", qPrintable(path));
-        return path;
-    }
-    // Built under another name: an interrupted build is never reused.
-    const QString partial = path + QStringLiteral(".part");
-    QFile::remove(partial);
-    cp::db::CreateOptions options;
-    options.scale = s;
-    options.forcedWrites = false;
-    std::printf("building %s (%s)... ", qPrintable(path), spec.label);
-    std::fflush(stdout);
-    QElapsedTimer timer;
-    timer.start();
-    cp::db::createDatabase(localParams(partial), options);
-    QFile::rename(partial, path);
-    std::printf("%.1f s\n", elapsedMs(timer) / 1000);
-    return path;
-}
-
 // --- the open list ---------------------------------------------------------------------------
 
 Figures measureOpenList(const BenchDatabase& spec, const QString& path, int runs) {
@@ -297,7 +249,7 @@ int main(int argc, char* argv[]) {
     try {
         std::vector<QString> paths;
         for (const BenchDatabase& d : databases)
-            paths.push_back(ensureDatabase(dir, d));
+            paths.push_back(ensureDatabase(dir, d.scale));
         std::printf("\n");
         printMachine(paths.front());
 

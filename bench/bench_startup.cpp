@@ -3,6 +3,7 @@
 // Prints figures only.
 //   bench_startup [--runs N]
 
+#include "BenchSupport.h"
 #include "DatabaseCreator.h"
 #include "app/startup/Startup.h"
 #include "core/ConfigFile.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::median;
 
 // One whole start-up, as main() runs it, with the user given on the command line.
 double startOnce() {
