@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -39,6 +41,14 @@ inline cp::fb::ConnectionParams localParams(const QString& path) {
     p.path = path;
     p.password = QStringLiteral("masterkey");
     return p;
+}
+
+// Where the databases go: the folder given to --keep, or a temporary one held by `temp`.
+inline QString databaseFolder(const QString& keep, std::optional<QTemporaryDir>& temp) {
+    if (keep.isEmpty())
+        return temp.emplace().path();
+    QDir().mkpath(keep);
+    return keep;
 }
 
 // The database of this volume in `dir`, built when missing. It is built under another

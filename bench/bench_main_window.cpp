@@ -146,13 +146,7 @@ int main(int argc, char* argv[]) {
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
 
     std::optional<QTemporaryDir> temp;
-    QString dir = parser.value(QStringLiteral("keep"));
-    if (dir.isEmpty()) {
-        temp.emplace();
-        dir = temp->path();
-    } else {
-        QDir().mkpath(dir);
-    }
+    const QString dir = databaseFolder(parser.value(QStringLiteral("keep")), temp);
     // The window writes its grid layout files in a program folder of the bench's own.
     QTemporaryDir programDir;
     QDir(programDir.path()).mkdir(QStringLiteral("configuracoes"));

@@ -229,13 +229,7 @@ int main(int argc, char* argv[]) {
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
 
     std::optional<QTemporaryDir> temp;
-    QString dir = parser.value(QStringLiteral("keep"));
-    if (dir.isEmpty()) {
-        temp.emplace();
-        dir = temp->path();
-    } else {
-        QDir().mkpath(dir);
-    }
+    const QString dir = databaseFolder(parser.value(QStringLiteral("keep")), temp);
 
     // SP_GERA_ESCALA settles installment g when (g * 7919) mod 100 < percent: over a
     // multiple of 100 installments exactly (100 - percent)% stay open. The demo's own

@@ -7,17 +7,8 @@
 namespace cp::test {
 namespace {
 
-class PagamentosTest : public PayablesTest {
+class PagamentosTest : public WholeListTest {
 protected:
-    void SetUp() override {
-        PayablesTest::SetUp();
-        window = std::make_unique<TFContasPagar>();
-        window->FiltraTodos();
-    }
-    void TearDown() override {
-        window.reset();
-        PayablesTest::TearDown();
-    }
     QList<int> rowsOf(const QList<int>& codes) {
         QList<int> rows;
         for (int code : codes)
@@ -30,7 +21,6 @@ protected:
     static QString payments(int code) {
         return QStringLiteral("SELECT COUNT(*) FROM PARCELASPGTO WHERE CODPARCELA=%1").arg(code);
     }
-    std::unique_ptr<TFContasPagar> window;
 };
 
 // Refused buttons say why and write nothing, not even inside the movement transaction.

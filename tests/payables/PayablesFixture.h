@@ -69,4 +69,19 @@ protected:
     ScopedEnv serialEnv{"CP_VOLUME_SERIAL", "abcd"};
 };
 
+// The main window open on every open installment of the company.
+class WholeListTest : public PayablesTest {
+protected:
+    void SetUp() override {
+        PayablesTest::SetUp();
+        window = std::make_unique<TFContasPagar>();
+        window->FiltraTodos();
+    }
+    void TearDown() override {
+        window.reset();
+        PayablesTest::TearDown();
+    }
+    std::unique_ptr<TFContasPagar> window;
+};
+
 } // namespace cp::test

@@ -10,21 +10,11 @@
 namespace cp::test {
 namespace {
 
-class SelecaoTest : public PayablesTest {
+class SelecaoTest : public WholeListTest {
 protected:
-    void SetUp() override {
-        PayablesTest::SetUp();
-        window = std::make_unique<TFContasPagar>();
-        window->FiltraTodos();
-    }
-    void TearDown() override {
-        window.reset();
-        PayablesTest::TearDown();
-    }
     Currency restante(int codParcela) const {
         return Currency::fromDouble(cell(rowOf(codParcela), "RESTANTE").toDouble());
     }
-    std::unique_ptr<TFContasPagar> window;
 };
 
 // The selection is the selected rows in list order, or the current row when none is.
